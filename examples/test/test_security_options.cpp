@@ -186,7 +186,8 @@ TEST_F(EnclaveFiles, AlteredOrForeignSignedDocumentsAreNamed)
   std::string permissions = read(copy_ / "permissions.p7s");
   const std::string topic = "<topic>rq/solve_ikRequest</topic>";
   ASSERT_NE(std::string::npos, permissions.find(topic));
-  write(copy_ / "permissions.p7s", std::string(permissions).replace(
+  write(
+    copy_ / "permissions.p7s", std::string(permissions).replace(
       permissions.find(topic), topic.size(), "<topic>rq/*</topic>"));
   expect_blamed("permissions.p7s", "the signature does not verify against the permissions CA");
   write(copy_ / "permissions.p7s", permissions);
@@ -196,11 +197,13 @@ TEST_F(EnclaveFiles, AlteredOrForeignSignedDocumentsAreNamed)
   permissions[signature] = permissions[signature] == 'A' ? 'B' : 'A';
   write(copy_ / "permissions.p7s", permissions);
   expect_blamed("permissions.p7s", "permissions.p7s: ");
-  fs::copy_file(good() / "permissions.p7s", copy_ / "permissions.p7s",
+  fs::copy_file(
+    good() / "permissions.p7s", copy_ / "permissions.p7s",
     fs::copy_options::overwrite_existing);
 
   // Signed by another keystore's CA.
-  fs::copy_file(stranger() / "governance.p7s", copy_ / "governance.p7s",
+  fs::copy_file(
+    stranger() / "governance.p7s", copy_ / "governance.p7s",
     fs::copy_options::overwrite_existing);
   expect_blamed("governance.p7s", "does not verify against the permissions CA");
 }
@@ -208,14 +211,16 @@ TEST_F(EnclaveFiles, AlteredOrForeignSignedDocumentsAreNamed)
 TEST_F(EnclaveFiles, PermissionsOfAnotherSubjectAreNamed)
 {
   // Validly signed, but they grant /a/server, not this certificate's /a/client.
-  fs::copy_file(server() / "permissions.p7s", copy_ / "permissions.p7s",
+  fs::copy_file(
+    server() / "permissions.p7s", copy_ / "permissions.p7s",
     fs::copy_options::overwrite_existing);
   expect_blamed("permissions.p7s", "grants nothing to CN=/a/client");
 
   // Those of /a/client name CN=/a/client, which holds CN=/a/c but does not grant it.
   fs::remove_all(copy_);
   fs::copy(g_work / "ks/enclaves/a/c", copy_);
-  fs::copy_file(good() / "permissions.p7s", copy_ / "permissions.p7s",
+  fs::copy_file(
+    good() / "permissions.p7s", copy_ / "permissions.p7s",
     fs::copy_options::overwrite_existing);
   expect_blamed("permissions.p7s", "grants nothing to CN=/a/c,");
 }
@@ -238,8 +243,9 @@ Resolved resolve(
       return found == variables.end() ? std::string() : found->second;
     };
   try {
-    resolved.settings = quorvex_examples::resolve_security(options, environment,
-        resolved.warnings);
+    resolved.settings = quorvex_examples::resolve_security(
+      options, environment,
+      resolved.warnings);
   } catch (const SecurityError & error) {
     resolved.error = error.what();
   }
@@ -249,7 +255,8 @@ Resolved resolve(
 TEST_F(EnclaveFiles, NothingAskedMeansUnsecured)
 {
   for (const char * enable : {"", "false", "1", "TRUE", "yes"}) {
-    const Resolved resolved = resolve({}, {{"ROS_SECURITY_ENABLE", enable},
+    const Resolved resolved = resolve(
+      {}, {{"ROS_SECURITY_ENABLE", enable},
         {"ROS_SECURITY_STRATEGY", "Enforce"}, {"ROS_SECURITY_KEYSTORE", "/nowhere"}});
     EXPECT_FALSE(resolved.settings.enabled) << enable;
     EXPECT_EQ("", resolved.error);
@@ -260,7 +267,8 @@ TEST_F(EnclaveFiles, NothingAskedMeansUnsecured)
 TEST_F(EnclaveFiles, TheVariablesNameTheEnclave)
 {
   const std::string ks = (g_work / "ks").string();
-  const Resolved resolved = resolve({}, {{"ROS_SECURITY_ENABLE", "true"},
+  const Resolved resolved = resolve(
+    {}, {{"ROS_SECURITY_ENABLE", "true"},
       {"ROS_SECURITY_KEYSTORE", ks}, {"ROS_SECURITY_ENCLAVE_OVERRIDE", "/a/client"}});
   EXPECT_EQ("", resolved.error);
   EXPECT_TRUE(resolved.settings.enabled);
@@ -271,7 +279,8 @@ TEST_F(EnclaveFiles, TheVariablesNameTheEnclave)
 TEST_F(EnclaveFiles, OptionsWinOverTheVariables)
 {
   const std::string ks = (g_work / "ks").string();
-  const Resolved resolved = resolve({ks, "/a/server"}, {{"ROS_SECURITY_ENABLE", "false"},
+  const Resolved resolved = resolve(
+    {ks, "/a/server"}, {{"ROS_SECURITY_ENABLE", "false"},
       {"ROS_SECURITY_KEYSTORE", (g_work / "other").string()},
       {"ROS_SECURITY_ENCLAVE_OVERRIDE", "/a/client"}});
   EXPECT_EQ("", resolved.error);
@@ -315,12 +324,14 @@ TEST_F(EnclaveFiles, WrongFilesStopEvenPermissivePrograms)
   fs::create_directories(ks / "enclaves");
   fs::copy(copy_, ks / "enclaves/x");
   write(ks / "enclaves/x/key.pem", "-----BEGIN PRIVATE KEY-----\nAAAA\n");
-  const Resolved resolved = resolve({}, {{"ROS_SECURITY_ENABLE", "true"},
+  const Resolved resolved = resolve(
+    {}, {{"ROS_SECURITY_ENABLE", "true"},
       {"ROS_SECURITY_KEYSTORE", ks.string()}, {"ROS_SECURITY_ENCLAVE_OVERRIDE", "/x"}});
   EXPECT_NE(std::string::npos, resolved.error.find("enclaves/x/key.pem")) << resolved.error;
   // A missing file only warns there.
   fs::remove(ks / "enclaves/x/key.pem");
-  const Resolved missing = resolve({}, {{"ROS_SECURITY_ENABLE", "true"},
+  const Resolved missing = resolve(
+    {}, {{"ROS_SECURITY_ENABLE", "true"},
       {"ROS_SECURITY_KEYSTORE", ks.string()}, {"ROS_SECURITY_ENCLAVE_OVERRIDE", "/x"}});
   EXPECT_EQ("", missing.error);
   ASSERT_EQ(1u, missing.warnings.size());
